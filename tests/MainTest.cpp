@@ -1,8 +1,11 @@
 // Linked with SmallTable.cpp.
 
-#include "lookup/Main.h"
-
 #include <gmock/gmock.h>
+
+#include "lookup/Main.h"
+#include "platform/CommandLine.h"
+#include "platform/Output.h"
+#include "tests/FakeOs.h"
 
 namespace {
 
@@ -18,6 +21,15 @@ TEST(LoadErrorCatalogue, KeepsRowsAlignedWhateverTheEntries) {
   EXPECT_THAT(Index.LowerMessageList,
               ElementsAre(u"the first—É.", u"", u" padded ", u"one  three", u"nameless"));
   EXPECT_EQ(Index.ValueList.size(), 5U);
+}
+
+TEST(RunCommandLine, CountsTheRowsLoadedAndPrintsAnEmptyMessageAsALine) {
+  ResetFakeOs();
+  Arguments = {u"2"};
+  RunCommandLine();
+  CloseOutput();
+  EXPECT_THAT(FakeOutput.bytes, testing::HasSubstr("There are currently 5 return codes"));
+  EXPECT_THAT(FakeOutput.bytes, testing::EndsWith("\r\n0x00000002    NO_MESSAGE\r\n\r\n\r\n"));
 }
 
 }  // namespace

@@ -1,6 +1,6 @@
-#include "platform/Text.h"
-
 #include <gtest/gtest.h>
+
+#include "platform/Text.h"
 
 TEST(Text, CasingChangesOnlyAsciiLetters) {
   // The neighbours of both alphabets, other letters, and two whose low bytes are "A" and "a".

@@ -1,9 +1,9 @@
-#include "platform/Utf8.h"
-
 #include <gtest/gtest.h>
 
 #include <utility>
 #include <vector>
+
+#include "platform/Utf8.h"
 
 namespace {
 

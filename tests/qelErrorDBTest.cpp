@@ -1,5 +1,3 @@
-#include "catalogue/qelErrorDB.h"
-
 #include <gtest/gtest.h>
 
 #include <algorithm>
@@ -7,6 +5,7 @@
 #include <functional>
 #include <tuple>
 
+#include "catalogue/qelErrorDB.h"
 #include "lookup/Main.h"
 #include "platform/Utf8.h"
 

@@ -1,10 +1,10 @@
-#include "catalogue/qelStrings.h"
-
 #include <gtest/gtest.h>
 
 #include <stdexcept>
 #include <utility>
 #include <vector>
+
+#include "catalogue/qelStrings.h"
 
 TEST(SplitToList, CutsAtEverySeparator) {
   const std::vector<std::pair<std::u16string, TextList>> cases = {

@@ -1,0 +1,26 @@
+#pragma once
+
+#include <cstddef>
+#include <optional>
+#include <string>
+#include <vector>
+
+#include "platform/Errors.h"
+
+/// A standard stream of the fake OS, which stands in for platform/Os-*.cpp.
+struct FakeStream {
+  bool exists = true;
+  bool isCharacterDevice = false;
+  std::optional<std::size_t> failingWrite;  ///< Counted from 0.
+  bool keepsFailing = false;                ///< Whether all later writes fail too.
+  ErrorCode failure = AccessDenied;
+
+  std::string bytes;                    ///< What the successful writes delivered.
+  std::vector<std::size_t> writeSizes;  ///< Of all writes, failed ones too.
+};
+
+extern FakeStream FakeOutput;
+extern FakeStream FakeError;
+
+/// Makes both streams new, with room to record a test's output without allocating.
+void ResetFakeOs();
