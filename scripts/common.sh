@@ -26,3 +26,11 @@ install_missing() {
 linux_packages=(g++ cmake ninja-build python3)
 windows_packages=(g++-mingw-w64-x86-64-win32)
 gtest_packages=(libgtest-dev libgmock-dev)
+
+# Brings build/linux/zembrik up to date. Leaves standard output alone, and is silent if it was.
+build_linux_program() (
+  cd "$root" || exit
+  install_missing "${linux_packages[@]}"
+  [[ -f build/linux/build.ninja ]] || cmake --preset linux
+  cmake --build --preset linux --target zembrik | sed -u '/^ninja: no work to do/d'
+) >&2
