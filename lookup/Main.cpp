@@ -59,6 +59,12 @@ bool PrintRowsContaining(const auto& list, std::u16string_view part) {
 }  // namespace
 
 void LoadErrorCatalogue() {
+  Index.ValueList.reserve(ErrorCatalogue.size());
+  Index.CodeList.reserve(ErrorCatalogue.size());
+  Index.SymbolList.reserve(ErrorCatalogue.size());
+  Index.MessageList.reserve(ErrorCatalogue.size());
+  Index.LowerMessageList.reserve(ErrorCatalogue.size());
+
   TextList parts;
   for (std::size_t entry = 0; entry < ErrorCatalogue.size(); ++entry) {
     parts.clear();
@@ -71,7 +77,10 @@ void LoadErrorCatalogue() {
     Index.CodeList.push_back(AsciiUpper(code));
     Index.SymbolList.push_back(parts[1]);
     parts.erase(parts.begin(), parts.begin() + 2);
-    Index.MessageList.push_back(JoinList(parts, u" ", 0));
+    // A message in one part, as all the built-in ones are, needs no copy.
+    Index.MessageList.push_back(parts.size() == 1
+                                    ? parts[0]
+                                    : Index.JoinedMessages.emplace_front(JoinList(parts, u" ", 0)));
     Index.LowerMessageList.push_back(AsciiLower(Index.MessageList.back()));
     Index.ValueList.push_back(entry);
   }

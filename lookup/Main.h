@@ -1,6 +1,7 @@
 #pragma once
 
 #include <cstddef>
+#include <forward_list>
 #include <string>
 #include <vector>
 
@@ -11,8 +12,11 @@ struct CatalogueIndex {
   std::vector<std::size_t> ValueList;            ///< The entry's place in the table.
   std::vector<std::u16string> CodeList;          ///< Its code in upper case, without "0x".
   TextList SymbolList;                           ///< Its symbolic name, possibly empty.
-  std::vector<std::u16string> MessageList;       ///< Its message.
+  TextList MessageList;                          ///< Its message.
   std::vector<std::u16string> LowerMessageList;  ///< Its message in ASCII lower case.
+
+  /// Owns those texts of `MessageList` that are not views of the table.
+  std::forward_list<std::u16string> JoinedMessages;
 };
 
 /// Filled once per run, and only read from then on.
