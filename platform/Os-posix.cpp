@@ -32,6 +32,10 @@ ErrorCode TranslateErrno(int number) {
   }
 }
 
+int DescriptorOf(os::Stream stream) {
+  return stream == os::Stream::Output ? STDOUT_FILENO : STDERR_FILENO;
+}
+
 }  // namespace
 
 std::vector<std::u16string> os::ReadArguments(int argc, char** argv) {
@@ -46,12 +50,11 @@ std::vector<std::u16string> os::ReadArguments(int argc, char** argv) {
 }
 
 std::optional<os::Destination> os::Open(Stream stream) {
-  const int descriptor = stream == Stream::Output ? STDOUT_FILENO : STDERR_FILENO;
   struct stat status {};
-  if (fstat(descriptor, &status) != 0) {
+  if (fstat(DescriptorOf(stream), &status) != 0) {
     return std::nullopt;
   }
-  return Destination{.handle = descriptor, .isCharacterDevice = S_ISCHR(status.st_mode)};
+  return Destination{.stream = stream, .isCharacterDevice = S_ISCHR(status.st_mode)};
 }
 
 std::size_t os::Encode(const Destination& /*destination*/, std::u16string_view text,
@@ -61,7 +64,7 @@ std::size_t os::Encode(const Destination& /*destination*/, std::u16string_view t
 
 ErrorCode os::Write(const Destination& destination, std::string_view bytes) {
   while (!bytes.empty()) {
-    const ssize_t written = write(static_cast<int>(destination.handle), bytes.data(), bytes.size());
+    const ssize_t written = write(DescriptorOf(destination.stream), bytes.data(), bytes.size());
     if (written > 0) {
       bytes.remove_prefix(static_cast<std::size_t>(written));
     } else if (written == 0) {

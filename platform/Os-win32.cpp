@@ -9,7 +9,11 @@ namespace {
 
 // MinGW allocates a thread's exception state at its first use, and aborts if it cannot. Using it
 // at start-up keeps `std::bad_alloc` throwable once memory is gone.
-const volatile int ExceptionStateInPlace = std::uncaught_exceptions();
+[[maybe_unused]] const volatile int ExceptionStateInPlace = std::uncaught_exceptions();
+
+HANDLE HandleOf(os::Stream stream) {
+  return GetStdHandle(stream == os::Stream::Output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
+}
 
 }  // namespace
 
@@ -20,13 +24,12 @@ std::vector<std::u16string> os::ReadArguments(int /*argc*/, char** /*argv*/) {
 }
 
 std::optional<os::Destination> os::Open(Stream stream) {
-  HANDLE handle = GetStdHandle(stream == Stream::Output ? STD_OUTPUT_HANDLE : STD_ERROR_HANDLE);
-  const DWORD type = GetFileType(handle);
+  const DWORD type = GetFileType(HandleOf(stream));
   if (type == FILE_TYPE_UNKNOWN) {
     return std::nullopt;
   }
   const bool isCharacterDevice = type == FILE_TYPE_CHAR;
-  return Destination{.handle = reinterpret_cast<std::intptr_t>(handle),
+  return Destination{.stream = stream,
                      .isCharacterDevice = isCharacterDevice,
                      .codePage = isCharacterDevice ? GetConsoleOutputCP() : GetACP()};
 }
@@ -43,7 +46,7 @@ std::size_t os::Encode(const Destination& destination, std::u16string_view text,
 // characters.
 ErrorCode os::Write(const Destination& destination, std::string_view bytes) {
   DWORD written = 0;
-  const BOOL succeeded = WriteFile(reinterpret_cast<HANDLE>(destination.handle), bytes.data(),
+  const BOOL succeeded = WriteFile(HandleOf(destination.stream), bytes.data(),
                                    static_cast<DWORD>(bytes.size()), &written, nullptr);
   return succeeded != FALSE ? 0 : GetLastError();
 }

@@ -1,7 +1,6 @@
 #pragma once
 
 #include <cstddef>
-#include <cstdint>
 #include <optional>
 #include <span>
 #include <string>
@@ -15,9 +14,9 @@ namespace os {
 
 enum class Stream { Output, Error };
 
-/// Where a standard stream leads.
+/// A standard stream and what it leads to.
 struct Destination {
-  std::intptr_t handle = 0;
+  Stream stream = Stream::Output;
   bool isCharacterDevice = false;
   unsigned codePage = 0;  ///< Used on Windows only.
 };

@@ -34,8 +34,7 @@ std::optional<os::Destination> os::Open(Stream stream) {
   if (!StreamOf(stream).exists) {
     return std::nullopt;
   }
-  return Destination{.handle = static_cast<std::intptr_t>(stream),
-                     .isCharacterDevice = StreamOf(stream).isCharacterDevice};
+  return Destination{.stream = stream, .isCharacterDevice = StreamOf(stream).isCharacterDevice};
 }
 
 std::size_t os::Encode(const Destination& /*destination*/, std::u16string_view text,
@@ -44,7 +43,7 @@ std::size_t os::Encode(const Destination& /*destination*/, std::u16string_view t
 }
 
 ErrorCode os::Write(const Destination& destination, std::string_view bytes) {
-  FakeStream& stream = StreamOf(static_cast<Stream>(destination.handle));
+  FakeStream& stream = StreamOf(destination.stream);
   const std::size_t number = stream.writeSizes.size();
   stream.writeSizes.push_back(bytes.size());
   if (stream.failingWrite &&
