@@ -1,4 +1,3 @@
-# shellcheck shell=bash
 # What the scripts share. Sourced, not run.
 
 root=$(cd "$(dirname "${BASH_SOURCE[0]}")/.." && pwd)
@@ -29,7 +28,7 @@ gtest_packages=(libgtest-dev libgmock-dev)
 
 # Brings build/linux/zembrik up to date. Leaves standard output alone, and is silent if it was.
 build_linux_program() (
-  cd "$root" || exit
+  cd "$root"
   install_missing "${linux_packages[@]}"
   [[ -f build/linux/build.ninja ]] || cmake --preset linux
   cmake --build --preset linux --target zembrik | sed -u '/^ninja: no work to do/d'
