@@ -6,9 +6,8 @@
 #include <sys/wait.h>
 #include <unistd.h>
 
-#include <algorithm>
-#include <cctype>
 #include <csignal>
+#include <cstring>
 #include <fstream>
 #include <ostream>
 #include <sstream>
@@ -98,13 +97,13 @@ std::string WithCode(const std::string& code, int count = 1) {
 }
 
 std::string WithName(const std::string& part, int count) {
-  return Printed(count, [&](const Entry& entry) { return entry.name.find(part) != part.npos; });
+  return Printed(count,
+                 [&](const Entry& entry) { return entry.name.find(part) != std::string::npos; });
 }
 
 std::string WithMessage(const std::string& part, int count) {
   return Printed(count, [&](const Entry& entry) {
-    const auto lower = [](unsigned char byte) { return std::tolower(byte); };
-    return !std::ranges::search(entry.message, part, {}, lower, lower).empty();
+    return strcasestr(entry.message.c_str(), part.c_str()) != nullptr;
   });
 }
 

@@ -2,18 +2,13 @@
 
 #include <gmock/gmock.h>
 
-#include <cstdlib>
-#include <new>
-
+#include "tests/FailingNew.h"
 #include "tests/FakeOs.h"
 
 /// The `main` of lookup/zembrik.cpp, which the build renames for these tests.
 int ZembrikMain(int argc, char** argv);
 
 namespace {
-
-/// While set, how many allocations succeed before all others fail.
-std::optional<int> AllocationsLeft;
 
 int RunZembrik(std::vector<std::string> arguments, std::optional<int> allocations = {}) {
   std::vector<char*> argv = {nullptr};
@@ -104,18 +99,3 @@ TEST(EntryPoint, FailsEvenWithNowhereToReport) {
 }
 
 }  // namespace
-
-// Not inlined, or the compiler takes the pairing of `new` and `free` for a mistake.
-[[gnu::noinline]] void* operator new(std::size_t size) {
-  const bool exhausted = AllocationsLeft && (*AllocationsLeft)-- <= 0;
-  void* memory = exhausted ? nullptr : std::malloc(size);
-  return memory != nullptr ? memory : throw std::bad_alloc();
-}
-
-[[gnu::noinline]] void operator delete(void* memory) noexcept {
-  std::free(memory);
-}
-
-[[gnu::noinline]] void operator delete(void* memory, std::size_t /*size*/) noexcept {
-  std::free(memory);
-}

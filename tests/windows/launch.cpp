@@ -5,7 +5,7 @@
 
 #include <vector>
 
-int wmain(int argc, wchar_t** argv) {
+int wmain(int argc, wchar_t** argv) {  // NOLINT(readability-identifier-naming)
   constexpr int LaunchFailed = 99;
   constexpr DWORD MaxLength = 32767;
   std::vector<wchar_t> commandLine(MaxLength + 1);
