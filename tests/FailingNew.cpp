@@ -5,9 +5,14 @@
 
 std::optional<int> AllocationsLeft;
 
-void* operator new(std::size_t size) {
+// This form is replaced too, or a sanitizer's own would be paired with the `delete` below.
+void* operator new(std::size_t size, const std::nothrow_t& /*tag*/) noexcept {
   const bool exhausted = AllocationsLeft && (*AllocationsLeft)-- <= 0;
-  void* memory = exhausted ? nullptr : std::malloc(size);
+  return exhausted ? nullptr : std::malloc(size);
+}
+
+void* operator new(std::size_t size) {
+  void* memory = operator new(size, std::nothrow);
   return memory != nullptr ? memory : throw std::bad_alloc();
 }
 
