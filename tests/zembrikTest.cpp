@@ -21,11 +21,12 @@ int RunZembrik(std::vector<std::string> arguments, std::optional<int> allocation
   return status;
 }
 
-/// One for each way in which a run can end.
+/// Between them they end a run in every way: no query, each stage, no match, a wrong parameter.
 const std::vector<std::vector<std::string>> CommandLines = {
     {},
     {"0x8007000A"},
     {"no_"},
+    {"three"},
     {"e"},
     {"matches nothing"},
     {"2", "/noheader"},
