@@ -48,7 +48,7 @@ ErrorCode os::Write(const Destination& destination, std::string_view bytes) {
   stream.writeSizes.push_back(bytes.size());
   if (stream.failingWrite &&
       (stream.keepsFailing ? number >= *stream.failingWrite : number == *stream.failingWrite)) {
-    return stream.failure;
+    return AccessDenied;
   }
   stream.bytes += bytes;
   return 0;

@@ -5,15 +5,12 @@
 #include <string>
 #include <vector>
 
-#include "platform/Errors.h"
-
 /// A standard stream of the fake OS, which stands in for platform/Os-*.cpp.
 struct FakeStream {
   bool exists = true;
   bool isCharacterDevice = false;
-  std::optional<std::size_t> failingWrite;  ///< Counted from 0.
+  std::optional<std::size_t> failingWrite;  ///< Counted from 0; fails with `AccessDenied`.
   bool keepsFailing = false;                ///< Whether all later writes fail too.
-  ErrorCode failure = AccessDenied;
 
   std::string bytes;                    ///< What the successful writes delivered.
   std::vector<std::size_t> writeSizes;  ///< Of all writes, failed ones too.
